@@ -1,0 +1,182 @@
+#include "common/Application.h"
+#include "common/DataSource.h"
+#include "common/DataSourceChoice.h"
+#include "common/ServerCopy.h"
+#include "common/ServerSource.h"
+#include "common/SharedDatabase.h"
+#include "common/frmDataSource.h"
+#include "support/TestServer.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTest>
+
+// Choosing the shared database, making its tables, and moving the records and the diary between it and the files.
+class tst_SharedDatabase : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void addresses_readAsLibpqDoes_andNeverKeepThePassword_data();
+    void addresses_readAsLibpqDoes_andNeverKeepThePassword();
+    void emptyDatabase_getsTheTablesOnlyAfterAsking();
+    void atStart_withNoSecretStore_thePasswordIsAsked();
+    void testConnection_saysInWordsWhatIsWrong();
+    void localFiles_copiedUp_backedUpFromASnapshot_andRestoredWhole();
+
+  private:
+    // Records and entries written into the two files of the application folder, through the file store.
+    void fillLocalFiles();
+    std::unique_ptr<TestEnvironment> env;
+};
+
+void tst_SharedDatabase::init() {
+    env = std::make_unique<TestEnvironment>();
+    DataSource::closeAll();
+    if (!TestServer::Available()) {
+        QSKIP("no test server runs (PostgreSQL is not installed)");
+    }
+}
+
+void tst_SharedDatabase::cleanup() {
+    DataSource::closeAll();
+    env.reset();
+}
+
+void tst_SharedDatabase::addresses_readAsLibpqDoes_andNeverKeepThePassword_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name"); // empty: refused
+    QTest::newRow("host and port") << "postgresql://ann:secret@db.example:6543/coven?sslmode=verify-full"
+                                   << "ann@db.example:6543/coven";
+    QTest::newRow("socket folder") << "postgres://ann@/coven?host=/run/postgresql"
+                                   << "ann@/run/postgresql:5432/coven";
+    QTest::newRow("no user") << "postgresql://db.example/coven"
+                             << "";
+    QTest::newRow("no database") << "postgresql://ann@db.example"
+                                 << "";
+    QTest::newRow("unknown TLS mode") << "postgresql://ann@db.example/coven?sslmode=maybe"
+                                      << "";
+    QTest::newRow("another scheme") << "mysql://ann@db.example/coven"
+                                    << "";
+}
+
+void tst_SharedDatabase::addresses_readAsLibpqDoes_andNeverKeepThePassword() {
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QString why;
+    const std::optional<SharedDatabase> read = SharedDatabase::fromUrl(url, &why);
+    QCOMPARE(read.has_value(), !name.isEmpty());
+    if (!read) {
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!why.contains("secret"));
+        return;
+    }
+    QCOMPARE(read->name(), name);
+    QVERIFY(!read->url().contains("secret"));
+    QVERIFY(SharedDatabase::fromUrl(read->url())->sameAs(*read));
+    SaveDataSource(read);
+    QVERIFY(SavedDataSource()->sameAs(*read));
+    QSettings settings(ExecutableName(), ExecutableName());
+    QFile file(settings.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("secret"));
+}
+
+void tst_SharedDatabase::emptyDatabase_getsTheTablesOnlyAfterAsking() {
+    env->services.sharedDatabase = TestServer::EmptyDatabase("t_shared_empty");
+    QVERIFY(env->services.sharedDatabase);
+    env->boxes.answer(MsgResult::No);
+    QVERIFY(!DataSourceChoice::PrepareSharedDatabase(nullptr));
+    QCOMPARE(*ServerSource::of(*env->services.sharedDatabase).schema(), ServerSource::Schema::Empty);
+    env->boxes.answer(MsgResult::Yes);
+    QVERIFY(DataSourceChoice::PrepareSharedDatabase(nullptr));
+    QVERIFY(env->boxes.texts().last().contains("is empty"));
+    // Made once: asked no more.
+    QVERIFY(DataSourceChoice::PrepareSharedDatabase(nullptr));
+    QCOMPARE(env->boxes.shown().size(), 2);
+}
+
+void tst_SharedDatabase::atStart_withNoSecretStore_thePasswordIsAsked() {
+    const SharedDatabase database = *TestServer::Database();
+    int asked = 0;
+    env->services.readSecret = [](const QString&) { return std::nullopt; };
+    env->services.askPassword = [&](const SharedDatabase& which) {
+        ++asked;
+        return which.sameAs(database) ? std::optional<QString>(database.password) : std::nullopt;
+    };
+    DataSourceChoice::ChooseAtStart(database.url());
+    QCOMPARE(asked, 1);
+    QVERIFY(env->services.sharedDatabase && env->services.sharedDatabase->sameAs(database));
+    QCOMPARE(env->services.sharedDatabase->password, database.password);
+    // "files" on the command line wins over a saved choice.
+    SaveDataSource(database);
+    DataSourceChoice::ChooseAtStart("files");
+    QVERIFY(!env->services.sharedDatabase);
+}
+
+void tst_SharedDatabase::testConnection_saysInWordsWhatIsWrong() {
+    SharedDatabase database = *TestServer::Database();
+    env->services.sharedDatabase = database;
+    frmDataSource dialog;
+    database.password = "wrong";
+    dialog.show(database);
+    QVERIFY(!dialog.testConnection());
+    const QString said = Control<QLabel>(&dialog, "lblTestResult")->text();
+    QVERIFY2(said.contains(database.name()) && said.contains("refused"), qPrintable(said));
+    QVERIFY(!said.contains("wrong"));
+    Control<QLineEdit>(&dialog, "txtPassword")->setText("velloran-test");
+    QVERIFY(dialog.testConnection());
+    QVERIFY(Control<QLabel>(&dialog, "lblTestResult")->text().startsWith("Connected to"));
+}
+
+void tst_SharedDatabase::fillLocalFiles() {
+    QVERIFY(env->copyIntoAppFolder(QStringLiteral(VELLORAN_EMPTY_DOWSING_FILE)));
+    QVERIFY(env->copyIntoAppFolder(QStringLiteral(VELLORAN_EMPTY_DIARY_FILE)));
+    RawDatabase dowsing(QDir(env->appFolder()).filePath("Dowsing.dll"));
+    QVERIFY(dowsing.exec("INSERT INTO Details (Date, Name, Notes, IdNumber) VALUES ('2006-03-07', 'ZOË', 'first', 5), "
+                         "(NULL, 'O''NEIL', 'second', 9)"));
+    RawDatabase diary(QDir(env->appFolder()).filePath("diary.dll"));
+    QVERIFY(diary.exec("INSERT INTO tblspell (keyword, meaning, \"Index\") VALUES ('moon', 'water\r\nsilver', 3)"));
+}
+
+void tst_SharedDatabase::localFiles_copiedUp_backedUpFromASnapshot_andRestoredWhole() {
+    fillLocalFiles();
+    env->services.sharedDatabase = TestServer::Database();
+    QVERIFY(env->services.sharedDatabase);
+    RawDatabase server(QString{});
+    // Up, with their numbers, into an empty database; the next number comes after them.
+    QCOMPARE(ServerCopy::FilesToServer(env->appFolder(), true), QString());
+    QCOMPARE(server.column("SELECT IdNumber || Name || coalesce(Date, '-') FROM Details ORDER BY IdNumber"),
+             QStringList({"5ZOË2006-03-07", "9O'NEIL-"}));
+    QVERIFY(server.exec("INSERT INTO Details (Name) VALUES ('LATER')"));
+    QCOMPARE(server.column("SELECT max(IdNumber) FROM Details"), QStringList{"10"});
+    QCOMPARE(*ServerCopy::RowsOnServer(), 4);
+
+    // A backup from the server: two files that the file store reads as it reads its own.
+    QTemporaryDir backup;
+    QCOMPARE(ServerCopy::ServerToFiles(backup.path()), QString());
+    QCOMPARE(RawDatabase(backup.filePath("Dowsing.dll")).column("SELECT Name FROM Details ORDER BY IdNumber"),
+             QStringList({"ZOË", "O'NEIL", "LATER"}));
+    QCOMPARE(RawDatabase(backup.filePath("diary.dll")).column("SELECT meaning FROM tblspell"),
+             QStringList{"water\r\nsilver"});
+
+    // Restored whole over later changes; a backup with a damaged file changes nothing.
+    QVERIFY(server.exec("DELETE FROM Details"));
+    QCOMPARE(ServerCopy::FilesToServer(backup.path(), true), QString());
+    QCOMPARE(server.column("SELECT count(*) FROM Details"), QStringList{"3"});
+    QFile damaged(backup.filePath("diary.dll"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate) && damaged.write(QByteArray(4096, 'x')));
+    damaged.close();
+    QVERIFY(!ServerCopy::FilesToServer(backup.path(), true).isEmpty());
+    QCOMPARE(server.column("SELECT count(*) FROM Details"), QStringList{"3"});
+    QCOMPARE(*ServerCopy::RowsOnServer(), 4);
+}
+
+QTEST_MAIN(tst_SharedDatabase)
+#include "tst_SharedDatabase.moc"
