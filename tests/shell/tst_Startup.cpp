@@ -95,6 +95,45 @@ class tst_Startup : public QObject {
         QCOMPARE(env->boxes.shown().size(), 1);
     }
 
+    // A password given on the command line or in the environment is gone from what `ps` and /proc show, while the
+    // program runs on with it (here it waits with a box: no server answers at that address).
+    void passwordGivenToTheProgram_isHiddenFromTheProcessList_andWarnedOf_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        const QString address = QStringLiteral("postgresql://ann:s3cr%40t@127.0.0.1:9/coven");
+        QTest::newRow("--database address") << QStringList{"--database", address} << QString();
+        QTest::newRow("--database=address") << QStringList{"--database=" + address} << QString();
+        QTest::newRow("VELLORAN_DATABASE") << QStringList() << address;
+    }
+    void passwordGivenToTheProgram_isHiddenFromTheProcessList_andWarnedOf() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("XDG_RUNTIME_DIR", env->appFolder());
+        if (!environment.isEmpty()) {
+            variables.insert("VELLORAN_DATABASE", environment);
+        }
+        program.setProcessEnvironment(variables);
+        program.start(VELLORAN_PROGRAM, arguments);
+        QVERIFY(program.waitForStarted());
+        const QString proc = QStringLiteral("/proc/%1/").arg(program.processId());
+        const auto shown = [&proc](const char* file) {
+            QFile read(proc + QLatin1String(file));
+            return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        };
+        QByteArray said;
+        QTRY_VERIFY2(
+            (said += program.readAllStandardError()).contains("password"),
+            QByteArray(said + program.readAllStandardOutput() + QByteArray::number(program.state())).constData());
+        for (const char* file : {"cmdline", "environ"}) {
+            QVERIFY2(!shown(file).contains("s3cr"), file);
+        }
+        QVERIFY(shown(environment.isEmpty() ? "cmdline" : "environ").contains("ann:********@127.0.0.1"));
+        program.kill();
+        program.waitForFinished();
+    }
+
     // The folder is chosen under the single-instance lock, before any window; a folder that cannot hold the
     // files is named once, and the launcher still comes (the calendar needs no files).
     void dataFolder_isChosenAtStart_problemToldOnce_data() {
