@@ -20,7 +20,7 @@ class tst_Startup : public QObject {
     void init() {
         env = std::make_unique<TestEnvironment>();
         ended = 0;
-        options.lockPath = env->appFolder() + "/velloran.lock";
+        options.lockPath = env->appFolder() + u"/velloran.lock"_s;
         options.random = [] { return 0.5; };
         options.endProgram = [this] { ++ended; };
     }
@@ -38,7 +38,7 @@ class tst_Startup : public QObject {
         SetToday(QDate(2010, 6, 1));
         {
             QSettings settings(ExecutableName(), ExecutableName());
-            settings.setValue(UpdateReminderKey, "2010-01-01");
+            settings.setValue(UpdateReminderKey, u"2010-01-01"_s);
         }
         bool launcherWasLoaded = true;
         env->boxes.onShow([&](const MessageRequest&) { launcherWasLoaded = Windows::IsLoaded<frmMain>(); });
@@ -46,7 +46,7 @@ class tst_Startup : public QObject {
         VelloranShell shell(options);
         QVERIFY(shell.Start());
         QVERIFY(!launcherWasLoaded);
-        QCOMPARE(env->pages.pageKeys(), QStringList{"download-web-page"});
+        QCOMPARE(env->pages.pageKeys(), QStringList{u"download-web-page"_s});
         QVERIFY(Windows::Loaded<frmMain>()->isVisible());
     }
 
@@ -74,7 +74,7 @@ class tst_Startup : public QObject {
 
     void runningCopyInAnotherProcess_refuses_untilItIsKilled() {
         QProcess holder;
-        holder.start(LOCK_HOLDER, {options.lockPath});
+        holder.start(QStringLiteral(LOCK_HOLDER), {options.lockPath});
         QVERIFY(holder.waitForReadyRead(10000));
         QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
 
@@ -83,7 +83,7 @@ class tst_Startup : public QObject {
             VelloranShell refused(options);
             QVERIFY(!refused.Start());
         }
-        QCOMPARE(env->boxes.texts(), QStringList{"Application is already running"});
+        QCOMPARE(env->boxes.texts(), QStringList{u"Application is already running"_s});
         QVERIFY(!Windows::IsLoaded<frmMain>());
 
         // A copy that crashed or was killed leaves its lock behind; it must not block the next start.
@@ -114,8 +114,8 @@ class tst_Startup : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environment");
         const QString address = QStringLiteral("postgresql://ann:s3cr%40t@127.0.0.1:9/coven");
-        QTest::newRow("--database address") << QStringList{"--database", address} << QString();
-        QTest::newRow("--database=address") << QStringList{"--database=" + address} << QString();
+        QTest::newRow("--database address") << QStringList{u"--database"_s, address} << QString();
+        QTest::newRow("--database=address") << QStringList{u"--database="_s + address} << QString();
         QTest::newRow("VELLORAN_DATABASE") << QStringList() << address;
     }
     void passwordGivenToTheProgram_isHiddenFromTheProcessList_andWarnedOf() {
@@ -123,12 +123,12 @@ class tst_Startup : public QObject {
         QFETCH(QString, environment);
         QProcess program;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        variables.insert("XDG_RUNTIME_DIR", env->appFolder());
+        variables.insert(u"XDG_RUNTIME_DIR"_s, env->appFolder());
         if (!environment.isEmpty()) {
-            variables.insert("VELLORAN_DATABASE", environment);
+            variables.insert(u"VELLORAN_DATABASE"_s, environment);
         }
         program.setProcessEnvironment(variables);
-        program.start(VELLORAN_PROGRAM, arguments);
+        program.start(QStringLiteral(VELLORAN_PROGRAM), arguments);
         QVERIFY(program.waitForStarted());
         const QString proc = QStringLiteral("/proc/%1/").arg(program.processId());
         const auto shown = [&proc](const char* file) {
@@ -158,12 +158,12 @@ class tst_Startup : public QObject {
         QFETCH(bool, blocked);
         QTemporaryDir dir;
         DataPlaces places;
-        places.programFolder = dir.filePath("bin");
+        places.programFolder = dir.filePath(u"bin"_s);
         places.templateFolder = env->appFolder();
-        places.userFolder = dir.filePath("home/velloran");
-        QVERIFY(env->copyIntoAppFolder(VELLORAN_EMPTY_DOWSING_FILE));
+        places.userFolder = dir.filePath(u"home/velloran"_s);
+        QVERIFY(env->copyIntoAppFolder(QStringLiteral(VELLORAN_EMPTY_DOWSING_FILE)));
         if (blocked) {
-            QFile file(dir.filePath("home"));
+            QFile file(dir.filePath(u"home"_s));
             QVERIFY(file.open(QIODevice::WriteOnly));
             env->boxes.answer(MsgResult::Ok);
         }
@@ -171,7 +171,7 @@ class tst_Startup : public QObject {
         VelloranShell shell(options);
         QVERIFY(shell.Start());
         QCOMPARE(ApplicationFolder(), places.userFolder);
-        QCOMPARE(QFile::exists(ApplicationFile("Dowsing.dll")), !blocked);
+        QCOMPARE(QFile::exists(ApplicationFile(u"Dowsing.dll"_s)), !blocked);
         QCOMPARE(env->boxes.shown().size(), blocked ? 1 : 0);
         if (blocked) {
             const MessageRequest box = env->boxes.shown().constFirst();
